@@ -69,15 +69,25 @@ struct GallerySearchResult {
     std::size_t storedBytes = 0;
 };
 
-/// Depth first over hashed positions, wins only: a search that ends without
-/// a win answers OutOfBudget, never Exhausted, since it leaves out moves
-/// that cannot help and its keys may collide. A card that can go to its
-/// place in the gallery without drawing a card from the stock goes there at
-/// once, alone; the choices are the moves that empty a reserve while the
-/// stock lasts, the click on the stock, and, once the stock is out, a top
-/// card onto an empty reserve. Ends won, given up, after `positions`
-/// positions or when `stop` reads true.
+/// The search of a gallery deal: first for a win, depth first over hashed
+/// positions, a card that can go to its place without drawing a card from
+/// the stock going there at once, alone; the choices are the moves that
+/// empty a reserve while the stock lasts, the click on the stock, and, once
+/// the stock is out, a top card onto an empty reserve. Of two cards that
+/// may want one place (twins, or two cards of a base rank and one empty
+/// tableau), which goes first can matter: searches again let a line hold
+/// such a card back once, then twice. Then the proof (proveGalleryDeal)
+/// with the rest of the budget. Ends won, proved lost (Exhausted), given up
+/// after `positions` positions or when `stop` reads true.
 GallerySearchResult searchGalleryDeal(const GalleryDeal& deal, long positions,
                                       const std::atomic<bool>* stop = nullptr);
+
+/// Depth first over every move but those that cannot matter, each position
+/// stored whole: a card goes to its place at once, alone, only where the
+/// places open to it are as many as the cards that may ever want one (and
+/// its leaving does not draw from the stock); aces go up at once. Exhausted
+/// is a proof that the deal is lost.
+GallerySearchResult proveGalleryDeal(const GalleryDeal& deal, long positions,
+                                     const std::atomic<bool>* stop = nullptr);
 
 } // namespace vellomir::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -199,6 +200,92 @@ private:
     }
 
     std::vector<Key> m_slots;
+    std::size_t m_count = 0;
+};
+
+/// A set of exact keys of any length (strings of bytes), each stored once
+/// in one run of bytes behind a two-byte length; the slots, open addressing
+/// with linear probing and at most half full, hold each key's place in the
+/// run beside 32 bits of its hash, so that a probe compares bytes only
+/// where the hashes agree. For positions whose exact keys vary in length,
+/// most far shorter than the longest.
+class ByteKeySet {
+public:
+    ByteKeySet() : m_slots(kFirstSlots, 0) {}
+
+    /// False when the key was there already. Keys are at most 65,535 bytes.
+    bool insert(const std::uint8_t* key, std::size_t length) {
+        if ((m_count + 1) * 2 > m_slots.size()) {
+            grow();
+        }
+        const std::uint64_t hash = hashOf(key, length);
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
+            const std::uint64_t slot = m_slots[i];
+            if (slot == 0) {
+                m_slots[i] = (hash >> kHashShift << kHashShift) | (m_bytes.size() + 1);
+                m_bytes.push_back(static_cast<std::uint8_t>(length >> 8));
+                m_bytes.push_back(static_cast<std::uint8_t>(length & 0xFF));
+                m_bytes.insert(m_bytes.end(), key, key + length);
+                ++m_count;
+                return true;
+            }
+            if ((slot >> kHashShift) == (hash >> kHashShift) && equals(slot, key, length)) {
+                return false;
+            }
+        }
+    }
+
+    std::size_t size() const { return m_count; }
+    std::size_t bytes() const {
+        return m_slots.size() * sizeof(std::uint64_t) + m_bytes.capacity();
+    }
+
+private:
+    static constexpr std::size_t kFirstSlots = 1 << 10;
+    // A slot: the hash's high 32 bits, then the key's place in the run plus one.
+    static constexpr int kHashShift = 32;
+    static constexpr std::uint64_t kPlaceMask = (std::uint64_t{1} << kHashShift) - 1;
+
+    static std::uint64_t hashOf(const std::uint8_t* key, std::size_t length) {
+        std::uint64_t h = length;
+        for (std::size_t i = 0; i < length; ++i) {
+            h = (h ^ key[i]) * 0x100000001b3ULL;
+        }
+        h ^= h >> 29;
+        h *= 0x9e3779b97f4a7c15ULL;
+        return h ^ (h >> 32);
+    }
+
+    bool equals(std::uint64_t slot, const std::uint8_t* key, std::size_t length) const {
+        const std::size_t at = static_cast<std::size_t>(slot & kPlaceMask) - 1;
+        const std::size_t stored = (static_cast<std::size_t>(m_bytes[at]) << 8) |
+                                   static_cast<std::size_t>(m_bytes[at + 1]);
+        return stored == length &&
+               std::equal(key, key + length, m_bytes.begin() + static_cast<std::ptrdiff_t>(at + 2));
+    }
+
+    void grow() {
+        std::vector<std::uint64_t> old(m_slots.size() * 2, 0);
+        old.swap(m_slots);
+        const std::size_t mask = m_slots.size() - 1;
+        for (const std::uint64_t slot : old) {
+            if (slot != 0) {
+                const std::size_t at = static_cast<std::size_t>(slot & kPlaceMask) - 1;
+                const std::size_t length = (static_cast<std::size_t>(m_bytes[at]) << 8) |
+                                           static_cast<std::size_t>(m_bytes[at + 1]);
+                const std::uint64_t hash = hashOf(m_bytes.data() + at + 2, length);
+                std::size_t i = static_cast<std::size_t>(hash) & mask;
+                while (m_slots[i] != 0) {
+                    i = (i + 1) & mask;
+                }
+                m_slots[i] = slot;
+            }
+        }
+    }
+
+    std::vector<std::uint64_t> m_slots;
+    std::vector<std::uint8_t> m_bytes;
     std::size_t m_count = 0;
 };
 
