@@ -5,43 +5,11 @@
 namespace vellomir::table {
 namespace {
 
-// The code within its pack (1-52), jokers keep their code.
-int inPack(int code) {
-    return code > 52 && code < kFirstJoker ? code - 52 : code;
-}
-
 constexpr const char* kRankWords[] = {"ace",   "two",  "three", "four", "five",  "six", "seven",
                                       "eight", "nine", "ten",   "jack", "queen", "king"};
 constexpr const char* kSuitWords[] = {"hearts", "diamonds", "clubs", "spades"};
 
 } // namespace
-
-int suitOf(int code) {
-    const int c = inPack(code);
-    if (c >= 1 && c <= 52) {
-        return (c - 1) / 13;
-    }
-    return -1;
-}
-
-int rankOf(int code) {
-    if (isJoker(code)) {
-        return kJokerRank;
-    }
-    const int c = inPack(code);
-    if (c >= 1 && c <= 52) {
-        return (c - 1) % 13 + 1;
-    }
-    return -1;
-}
-
-bool isRed(int code) {
-    return (code >= 1 && code <= 26) || (code >= 53 && code <= 78);
-}
-
-bool isJoker(int code) {
-    return code >= kFirstJoker && code <= kLastCard;
-}
 
 bool isCourt(int code) {
     const int rank = rankOf(code);

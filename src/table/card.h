@@ -12,12 +12,36 @@ inline constexpr int kFirstJoker = 105;
 inline constexpr int kLastCard = 108;
 inline constexpr int kJokerRank = 100;
 
+// Inline: the solvers ask for suits and ranks in their innermost loops.
+namespace detail {
+/// The code within its pack (1-52); jokers keep their code.
+constexpr int inPack(int code) {
+    return code > 52 && code < kFirstJoker ? code - 52 : code;
+}
+} // namespace detail
+
+constexpr bool isJoker(int code) {
+    return code >= kFirstJoker && code <= kLastCard;
+}
+
 /// Suit of a card: 0 hearts, 1 diamonds, 2 clubs, 3 spades, -1 a joker or no card.
-int suitOf(int code);
+constexpr int suitOf(int code) {
+    const int c = detail::inPack(code);
+    return c >= 1 && c <= 52 ? (c - 1) / 13 : -1;
+}
+
 /// Rank of a card: 1 ace .. 13 king, 100 a joker, -1 no card.
-int rankOf(int code);
-bool isRed(int code);
-bool isJoker(int code);
+constexpr int rankOf(int code) {
+    if (isJoker(code)) {
+        return kJokerRank;
+    }
+    const int c = detail::inPack(code);
+    return c >= 1 && c <= 52 ? (c - 1) % 13 + 1 : -1;
+}
+
+constexpr bool isRed(int code) {
+    return (code >= 1 && code <= 26) || (code >= 53 && code <= 78);
+}
 /// Jack, queen or king.
 bool isCourt(int code);
 /// The rank below: the ace wraps to the king.

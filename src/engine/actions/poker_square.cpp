@@ -39,8 +39,8 @@ int pokerHandPoints(std::span<const int> hand) {
     std::array<int, kSuits> ofSuit{};
     int cards = 0;
     for (const int code : hand) {
-        if (code < 1) {
-            continue;
+        if (code < 1 || table::isJoker(code)) {
+            continue; // no card, or one no hand counts
         }
         ++ofRank[static_cast<std::size_t>(table::rankOf(code))];
         ++ofSuit[static_cast<std::size_t>(table::suitOf(code))];

@@ -203,7 +203,7 @@ private:
         for (int i = 0; i < shown; ++i) {
             if ((frame.gone >> i & 1U) == 0) {
                 const int rank = table::rankOf(m_deal.order[at(i)]);
-                if (count[at(rank)] < kCopies) {
+                if (rank >= 1 && rank <= kRanks && count[at(rank)] < kCopies) {
                     byRank[at(rank)][at(count[at(rank)]++)] = static_cast<std::int8_t>(i);
                 }
             }
