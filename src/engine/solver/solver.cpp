@@ -48,6 +48,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <queue>
 #include <unordered_set>
@@ -1974,10 +1975,43 @@ std::optional<SolveResult> compactSolve(const table::ProgramState& dealt,
     // over every move sees every position far sooner than the clicks do
     // (of 200 deals at 0.1 s, Aunt Mary answered 178 with it and 162
     // without, Chameleon 31 and 26).
+    // Where the foundations give cards back, that search reads every move
+    // (CompactRules::everyMove) and is the proof itself, depth first, and
+    // it goes on where it stopped (ResumableSearch): once the clicks'
+    // searches end without a win, and where cards lie face down (Aunt
+    // Mary, Vegas Klondike: few deals won, most of them by the focused
+    // search of the whole stock) after each round of the clicks' searches
+    // too, on twice the round's positions. Of 200 Aunt Mary deals at 0.1 s
+    // that answered 194 where the searches one after the other answered
+    // 185; Pas Seul, whose cards all lie face up, won 50 of 100 deals with
+    // those turns and 67 without.
     constexpr long kWholeStockFocused = 8000;
     constexpr long kWholeStockEveryMove = 16000;
+    constexpr long kProofShare = 2;
+    const bool cardsFaceDown = [&] {
+        for (int t = 0; t < rules.tableaus; ++t) {
+            for (int i = 0; i < start.size(start.tableau(t)); ++i) {
+                if ((start.at(start.tableau(t), i) & CompactPosition::kFaceDown) != 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }();
     long wholeSpent = 0;
     std::size_t wholeBytes = 0;
+    std::optional<CompactRules> proofRules;
+    std::unique_ptr<ResumableSearch> proof;
+    // What the proof search answers once it won or saw every position.
+    auto proofAnswer = [&](const CompactSearchResult& seen,
+                           SolveResult answered) -> std::optional<SolveResult> {
+        if (seen.outcome == CompactOutcome::Exhausted) {
+            answered.outcome = SolveOutcome::Unsolved;
+            return answered;
+        }
+        return answerOf(dealt, geometry, CompactPosition(dealt, *proofRules), seen, limits,
+                        answered);
+    };
     if (rules.onePackRestarts) {
         CompactRules whole = rules;
         whole.onePackRestarts = false;
@@ -1985,28 +2019,43 @@ std::optional<SolveResult> compactSolve(const table::ProgramState& dealt,
         const CompactPosition first(dealt, whole);
         CompactSearchResult seen = compactSearch(first, std::min(budget, kWholeStockFocused),
                                                  {MoveOrder::NearestFirstFocused}, limits.stop);
-        if (seen.outcome == CompactOutcome::OutOfBudget && seen.positions < budget) {
-            const CompactSearchResult every =
-                compactSearch(first, std::min(budget - seen.positions, kWholeStockEveryMove),
-                              {MoveOrder::NearestFirst}, limits.stop);
-            const long focusedSpent = seen.positions;
-            const std::size_t focusedBytes = seen.storedBytes;
-            seen = every;
-            seen.positions += focusedSpent;
-            seen.storedBytes = std::max(seen.storedBytes, focusedBytes);
-        }
         SolveResult answered;
         answered.fastSearch = true;
         answered.positions = seen.positions;
         answered.storedBytes = seen.storedBytes;
-        if (seen.outcome == CompactOutcome::Exhausted) {
-            return afterExhausted(whole, answered);
-        }
         if (seen.outcome == CompactOutcome::Won) {
             return answerOf(dealt, geometry, first, seen, limits, answered);
         }
-        wholeSpent = seen.positions;
-        wholeBytes = seen.storedBytes;
+        const bool stopped = limits.stop != nullptr && limits.stop->load();
+        if (seen.positions < budget && !stopped && whole.takeBack && !whole.sweeps) {
+            // Where the foundations give cards back, only the search over
+            // every move proves the deal lost, and the clicks' searches
+            // prove nothing by themselves: the proof takes turns with them.
+            proofRules = whole;
+            proofRules->everyMove = true;
+            proof = std::make_unique<ResumableSearch>(CompactPosition(dealt, *proofRules));
+            const CompactSearchResult every =
+                proof->run(std::min(budget - seen.positions, kWholeStockEveryMove), limits.stop);
+            answered.positions += every.positions;
+            answered.storedBytes = std::max(answered.storedBytes, every.storedBytes);
+            if (every.outcome != CompactOutcome::OutOfBudget) {
+                return proofAnswer(every, answered);
+            }
+        } else if (seen.positions < budget) {
+            const CompactSearchResult every =
+                compactSearch(first, std::min(budget - seen.positions, kWholeStockEveryMove),
+                              {MoveOrder::NearestFirst}, limits.stop);
+            answered.positions += every.positions;
+            answered.storedBytes = std::max(answered.storedBytes, every.storedBytes);
+            if (every.outcome == CompactOutcome::Exhausted) {
+                return afterExhausted(whole, answered);
+            }
+            if (every.outcome == CompactOutcome::Won) {
+                return answerOf(dealt, geometry, first, every, limits, answered);
+            }
+        }
+        wholeSpent = answered.positions;
+        wholeBytes = answered.storedBytes;
     }
     // Where all the cards lie on the table from the deal (no stock, no
     // redeal), short searches in turn too: on 100 deals of each at 0.1 s
@@ -2017,15 +2066,40 @@ std::optional<SolveResult> compactSolve(const table::ProgramState& dealt,
     // proofs (Baker's Game 30 to 25 lost otherwise).
     const bool dealtOnly = !rules.hasStock && !rules.dealsToTableaus() &&
                            !rules.suitRunFoundation && !rules.redeal && !rules.fewPositions;
+    // The proof search's turn after each round of the clicks' searches.
+    std::optional<CompactSearchResult> proofEnded;
+    std::size_t proofBytes = 0;
+    const BetweenRounds proofTurn = [&](long roundPositions, long& spent) {
+        const CompactSearchResult more = proof->run(kProofShare * roundPositions, limits.stop);
+        spent += more.positions;
+        proofBytes = std::max(proofBytes, more.storedBytes);
+        if (more.outcome != CompactOutcome::OutOfBudget) {
+            proofEnded = more;
+            return false;
+        }
+        return true;
+    };
     const CompactSearchResult found =
         rules.restartedSearch || rules.onePackRestarts || dealtOnly
-            ? compactRestarts(start, budget - wholeSpent, orders, limits.stop)
+            ? compactRestarts(start, budget - wholeSpent, orders, limits.stop,
+                              proof && cardsFaceDown ? proofTurn : BetweenRounds{})
             : compactSearch(start, budget, orders, limits.stop);
     SolveResult result;
     result.fastSearch = true;
     result.positions = found.positions + wholeSpent;
-    result.storedBytes = std::max(found.storedBytes, wholeBytes);
+    result.storedBytes = std::max({found.storedBytes, wholeBytes, proofBytes});
+    if (proofEnded) {
+        return proofAnswer(*proofEnded, result);
+    }
     if (found.outcome == CompactOutcome::Exhausted) {
+        if (proof && !(limits.stop != nullptr && limits.stop->load())) {
+            // Lost by the clicks' reading too, which proves nothing where
+            // cards come back: the proof search on what is left.
+            const CompactSearchResult more = proof->run(budget - result.positions, limits.stop);
+            result.positions += more.positions;
+            result.storedBytes = std::max(result.storedBytes, more.storedBytes);
+            return proofAnswer(more, result);
+        }
         return afterExhausted(rules, result);
     }
     return answerOf(dealt, geometry, start, found, limits, result);
