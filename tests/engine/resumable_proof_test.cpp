@@ -4,6 +4,7 @@
 #include "engine/solver/compact_rules.h"
 #include "engine/solver/solver.h"
 #include "support/game_numbers.h"
+#include "table/main_game.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,38 @@ TEST(CompactSearch, ProvesSinglePassDealsLostWhereCardsComeBack) {
         EXPECT_TRUE(result.fastSearch);
         EXPECT_LE(result.positions, 120'000) << "deal " << deal;
     }
+}
+
+// The same table with fewer turnovers of the waste made can do all this one
+// can: the searches read its key to leave this one out. keyWithPasses gives
+// the key the position has with another count of turnovers.
+TEST(CompactPosition, KeyWithPassesIsTheKeyOfTheTableWithThosePasses) {
+    testing::UnrecordedGame dealt(kEagleWing, 1137);
+    const std::optional<CompactRules> rules = compactRulesFor(dealt.state, dealt.frontend);
+    ASSERT_TRUE(rules);
+    const CompactPosition first(dealt.state, *rules);
+    dealt.state.mainGame.setCell(table::cell::PassNumber,
+                                 dealt.state.mainGame.cell(table::cell::PassNumber) + 1);
+    const CompactPosition second(dealt.state, *rules);
+    ASSERT_EQ(second.passes(), first.passes() + 1);
+    EXPECT_NE(second.key(), first.key());
+    EXPECT_EQ(second.keyWithPasses(second.key(), first.passes()), first.key());
+    EXPECT_EQ(first.keyWithPasses(first.key(), second.passes()), second.key());
+}
+
+// Eagle Wing deal 1137 is lost: with positions left out where the same one
+// with fewer turnovers was seen, and depth first on half the budget after a
+// short best-first search, the fast search proves it on 200,000 positions
+// (about 91,000 of them stored); best first over every move, on half the
+// budget each order, ended neither search (it takes 116,505 positions).
+TEST(CompactSearch, ProvesEagleWingDealLostWithFewerTurnoversSeen) {
+    testing::UnrecordedGame dealt(kEagleWing, 1137);
+    SolveLimits limits;
+    limits.gestureSearch = false;
+    limits.fastPositions = 200'000;
+    const SolveResult result = solveDeal(dealt.state, dealt.frontend, limits);
+    EXPECT_EQ(result.outcome, SolveOutcome::Unsolved);
+    EXPECT_TRUE(result.fastSearch);
 }
 
 } // namespace

@@ -117,18 +117,33 @@ bool operator==(const CompactPosition& a, const CompactPosition& b) {
     return true;
 }
 
+namespace {
+
+constexpr int kPassesBelow = 256;
+
+} // namespace
+
 std::uint64_t CompactPosition::key() const {
     const ZobristTable& z = zobrist();
     // Passes count only where they are limited: with no limit, going round
     // the stock once more leads nowhere new.
     const int passes = m_rules->passLimit == -1 ? 0 : m_passes;
-    constexpr int kPassesBelow = 256;
     std::uint64_t key =
         mix(z.salt[kPassesClass] + static_cast<std::uint64_t>(passes + kPassesBelow * m_drawsLeft));
     for (int p = 0; p < piles(); ++p) {
         key += mix(m_hash[p] ^ z.salt[m_classSalt[p]]);
     }
     return key;
+}
+
+std::uint64_t CompactPosition::keyWithPasses(std::uint64_t key, int passes) const {
+    if (m_rules->passLimit == -1) {
+        return key;
+    }
+    const ZobristTable& z = zobrist();
+    const std::uint64_t draws = static_cast<std::uint64_t>(kPassesBelow * m_drawsLeft);
+    return key - mix(z.salt[kPassesClass] + static_cast<std::uint64_t>(m_passes) + draws) +
+           mix(z.salt[kPassesClass] + static_cast<std::uint64_t>(passes) + draws);
 }
 
 void CompactPosition::push(int pile, std::uint8_t card) {

@@ -72,6 +72,9 @@ public:
 
     /// The key of the position, alike for piles the rules treat alike.
     std::uint64_t key() const;
+    /// The key `key` of this position would have with `passes` turnovers
+    /// of the waste made instead of its own.
+    std::uint64_t keyWithPasses(std::uint64_t key, int passes) const;
 
     /// Carries out a move (stock clicks, the cards, a face-down card
     /// uncovered turning up); `undo` takes it back. Moves are undone in the

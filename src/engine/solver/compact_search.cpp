@@ -46,6 +46,22 @@ int moveScore(const CompactPosition& pos, const CompactMove& m) {
     return score;
 }
 
+// Stores the position's key in `seen`: false where it was stored already,
+// or where the same position with fewer turnovers of the waste made was:
+// whatever can be done from this one can be done from that one, which is
+// searched (or was) anyway.
+bool storeNew(const CompactPosition& pos, KeySet& seen) {
+    const std::uint64_t key = pos.key();
+    if (pos.rules().passLimit != -1) {
+        for (int fewer = 0; fewer < pos.passes(); ++fewer) {
+            if (seen.contains(pos.keyWithPasses(key, fewer))) {
+                return false;
+            }
+        }
+    }
+    return seen.insert(key);
+}
+
 // Makes every safe move to the foundations at once, noting each in `made`;
 // answers how many it made.
 std::size_t playSafeFoundationMoves(CompactPosition& pos, std::vector<CompactMove>& made) {
@@ -115,7 +131,7 @@ public:
                 unwind();
                 return CompactOutcome::Won;
             }
-            if (!m_seen.insert(m_pos.key())) {
+            if (!storeNew(m_pos, m_seen)) {
                 undoFrame(child, true);
                 continue;
             }
@@ -302,7 +318,7 @@ public:
                     unwind();
                     return CompactOutcome::Won;
                 }
-                if (m_seen.insert(m_pos.key())) {
+                if (storeNew(m_pos, m_seen)) {
                     ++positions;
                     m_nodes.push_back({id, move, static_cast<std::uint16_t>(depth)});
                     m_open.push({m_weighing.distance * m_pos.distance(m_weighing.weights) + depth +

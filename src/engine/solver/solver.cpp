@@ -1977,26 +1977,38 @@ std::optional<SolveResult> compactSolve(const table::ProgramState& dealt,
     // without, Chameleon 31 and 26).
     // Where the foundations give cards back, that search reads every move
     // (CompactRules::everyMove) and is the proof itself, depth first, and
-    // it goes on where it stopped (ResumableSearch): once the clicks'
-    // searches end without a win, and where cards lie face down (Aunt
-    // Mary, Vegas Klondike: few deals won, most of them by the focused
-    // search of the whole stock) after each round of the clicks' searches
-    // too, on twice the round's positions. Of 200 Aunt Mary deals at 0.1 s
-    // that answered 194 where the searches one after the other answered
-    // 185; Pas Seul, whose cards all lie face up, won 50 of 100 deals with
-    // those turns and 67 without.
+    // it goes on where it stopped (ResumableSearch) once the clicks'
+    // searches end without a win, rather than a cautious search and a
+    // search over every move from the start. Where cards lie face down and
+    // only kings fill the spaces (Aunt Mary, Vegas Klondike: few deals
+    // won, most of them by the focused search of the whole stock), it also
+    // goes on after each round of the clicks' searches, on twice the
+    // round's positions: of 200 Aunt Mary deals at 0.1 s, 194 answered
+    // with those turns, 190 without, 185 before. Where any card fills a
+    // space, many more deals are won and the turns cost wins: Pas Seul won
+    // 50 of 100 deals with them and 67 without, Eastcliff 94 and 96.
     constexpr long kWholeStockFocused = 8000;
     constexpr long kWholeStockEveryMove = 16000;
+    constexpr int kSuits = 4;
     constexpr long kProofShare = 2;
-    const bool cardsFaceDown = [&] {
+    // Cards face down and spaces that take one rank only (a king): the
+    // Klondike kin, few of whose deals are won.
+    const bool fewWins = [&] {
+        bool faceDown = false;
         for (int t = 0; t < rules.tableaus; ++t) {
             for (int i = 0; i < start.size(start.tableau(t)); ++i) {
-                if ((start.at(start.tableau(t), i) & CompactPosition::kFaceDown) != 0) {
-                    return true;
-                }
+                faceDown =
+                    faceDown || (start.at(start.tableau(t), i) & CompactPosition::kFaceDown) != 0;
+            }
+            int spaceTakes = 0;
+            for (int card = 1; card <= rules.cards; ++card) {
+                spaceTakes += rules.tableauTakes(t, 0, card) ? 1 : 0;
+            }
+            if (spaceTakes > kSuits) {
+                return false;
             }
         }
-        return false;
+        return faceDown;
     }();
     long wholeSpent = 0;
     std::size_t wholeBytes = 0;
@@ -2079,11 +2091,44 @@ std::optional<SolveResult> compactSolve(const table::ProgramState& dealt,
         }
         return true;
     };
+    // Where each click is a move of its own and single cards move, one pack
+    // (Eagle Wing, Osmosis, Four Seasons), nothing comes back from the
+    // foundations and no redeal follows, the long best-first search over
+    // every move wins most deals it wins at all within its first few
+    // thousand positions (Eagle Wing: 768 of 793 wins within 10 ms), and
+    // its end is a proof of loss; the depth-first search over the same
+    // moves sees every position of a lost deal twice as fast. So a short
+    // best-first search leads, then depth first on half of what is left,
+    // then best first again.
+    const bool shortLead = rules.clicksAsMoves && !rules.restartedSearch &&
+                           !rules.onePackRestarts && !rules.reservesApart && !rules.takeBack &&
+                           !rules.redeal;
+    constexpr long kShortLead = 10000;
+    auto leadThenDeep = [&] {
+        CompactSearchResult lead =
+            compactSearch(start, std::min(budget, kShortLead), {orders.front()}, limits.stop);
+        auto stopped = [&] { return limits.stop != nullptr && limits.stop->load(); };
+        for (const auto& [deepOrders, share] :
+             {std::pair{std::vector<MoveOrder>{MoveOrder::FoundationsAndBuilds}, 2L},
+              std::pair{orders, 1L}}) {
+            if (lead.outcome != CompactOutcome::OutOfBudget || stopped() ||
+                lead.positions >= budget) {
+                break;
+            }
+            CompactSearchResult more =
+                compactSearch(start, (budget - lead.positions) / share, deepOrders, limits.stop);
+            more.positions += lead.positions;
+            more.storedBytes = std::max(more.storedBytes, lead.storedBytes);
+            lead = std::move(more);
+        }
+        return lead;
+    };
     const CompactSearchResult found =
         rules.restartedSearch || rules.onePackRestarts || dealtOnly
             ? compactRestarts(start, budget - wholeSpent, orders, limits.stop,
-                              proof && cardsFaceDown ? proofTurn : BetweenRounds{})
-            : compactSearch(start, budget, orders, limits.stop);
+                              proof && fewWins ? proofTurn : BetweenRounds{})
+        : shortLead ? leadThenDeep()
+                    : compactSearch(start, budget, orders, limits.stop);
     SolveResult result;
     result.fastSearch = true;
     result.positions = found.positions + wholeSpent;
