@@ -1979,21 +1979,25 @@ std::optional<SolveResult> compactSolve(const table::ProgramState& dealt,
     // (CompactRules::everyMove) and is the proof itself, depth first, and
     // it goes on where it stopped (ResumableSearch) once the clicks'
     // searches end without a win, rather than a cautious search and a
-    // search over every move from the start. Where cards lie face down and
-    // only kings fill the spaces (Aunt Mary, Vegas Klondike: few deals
-    // won, most of them by the focused search of the whole stock), it also
-    // goes on after each round of the clicks' searches, on twice the
-    // round's positions: of 200 Aunt Mary deals at 0.1 s, 194 answered
-    // with those turns, 190 without, 185 before. Where any card fills a
-    // space, many more deals are won and the turns cost wins: Pas Seul won
-    // 50 of 100 deals with them and 67 without, Eastcliff 94 and 96.
+    // search over every move from the start. Where the stock goes round
+    // once, cards lie face down and only kings fill the spaces (Aunt Mary,
+    // Vegas Klondike: few deals won, most of them by the focused search of
+    // the whole stock), it also goes on after each round of the clicks'
+    // searches, on twice the round's positions: of 200 Aunt Mary deals at
+    // 0.1 s, 194 answered with those turns, 190 without, 185 before. Where
+    // more deals are won the turns cost wins: Pas Seul (any card fills a
+    // space) won 50 of 100 deals with them and 67 without, Eastcliff 94 and
+    // 96, Klondike of three passes 39 and 42.
     constexpr long kWholeStockFocused = 8000;
     constexpr long kWholeStockEveryMove = 16000;
     constexpr int kSuits = 4;
     constexpr long kProofShare = 2;
-    // Cards face down and spaces that take one rank only (a king): the
-    // Klondike kin, few of whose deals are won.
+    // One pass through the stock, cards face down and spaces that take one
+    // rank only (a king): the Klondike kin, few of whose deals are won.
     const bool fewWins = [&] {
+        if (rules.passLimit != 1) {
+            return false;
+        }
         bool faceDown = false;
         for (int t = 0; t < rules.tableaus; ++t) {
             for (int i = 0; i < start.size(start.tableau(t)); ++i) {
