@@ -49,10 +49,11 @@ int moveScore(const CompactPosition& pos, const CompactMove& m) {
 // Stores the position's key in `seen`: false where it was stored already,
 // or where the same position with fewer turnovers of the waste made was:
 // whatever can be done from this one can be done from that one, which is
-// searched (or was) anyway.
+// searched (or was) anyway. Not where the tableaus are dealt again, each
+// redeal by a plan of its own.
 bool storeNew(const CompactPosition& pos, KeySet& seen) {
     const std::uint64_t key = pos.key();
-    if (pos.rules().passLimit != -1) {
+    if (pos.rules().passLimit != -1 && !pos.rules().redeal) {
         for (int fewer = 0; fewer < pos.passes(); ++fewer) {
             if (seen.contains(pos.keyWithPasses(key, fewer))) {
                 return false;

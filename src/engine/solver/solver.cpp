@@ -1975,19 +1975,21 @@ std::optional<SolveResult> compactSolve(const table::ProgramState& dealt,
     // over every move sees every position far sooner than the clicks do
     // (of 200 deals at 0.1 s, Aunt Mary answered 178 with it and 162
     // without, Chameleon 31 and 26).
-    // Where the foundations give cards back, that search reads every move
-    // (CompactRules::everyMove) and is the proof itself, depth first, and
-    // it goes on where it stopped (ResumableSearch) once the clicks'
-    // searches end without a win, rather than a cautious search and a
-    // search over every move from the start. Where the stock goes round
-    // once, cards lie face down and only kings fill the spaces (Aunt Mary,
-    // Vegas Klondike: few deals won, most of them by the focused search of
-    // the whole stock), it also goes on after each round of the clicks'
-    // searches, on twice the round's positions: of 200 Aunt Mary deals at
-    // 0.1 s, 194 answered with those turns, 190 without, 185 before. Where
-    // more deals are won the turns cost wins: Pas Seul (any card fills a
-    // space) won 50 of 100 deals with them and 67 without, Eastcliff 94 and
-    // 96, Klondike of three passes 39 and 42.
+    // Where the stock goes round once, cards lie face down and only kings
+    // fill the spaces (Aunt Mary, Vegas Klondike: few deals won, most of
+    // them by the focused search of the whole stock) and the foundations
+    // give cards back, the search over every move of the whole stock reads
+    // every move (CompactRules::everyMove) and is the proof itself, depth
+    // first, rather than a search whose end wanted a cautious search and a
+    // search over every move after it; and it goes on where it stopped
+    // (ResumableSearch) after each round of the clicks' searches, on twice
+    // the round's positions, and once they end without a win. Of 200 Aunt
+    // Mary deals at 0.1 s, 194 answered where 185 did. Where more deals are
+    // won, the best-first search of the whole stock wins some early, and
+    // the turns cost wins: Pas Seul (any card fills a space) won 50 of 100
+    // deals with them and 67 without, Eastcliff 94 and 96, Klondike of
+    // three passes 39 and 42, Chinaman (two passes) 71 and 79 with the
+    // proof in place of the best-first search.
     constexpr long kWholeStockFocused = 8000;
     constexpr long kWholeStockEveryMove = 16000;
     constexpr int kSuits = 4;
@@ -2043,10 +2045,10 @@ std::optional<SolveResult> compactSolve(const table::ProgramState& dealt,
             return answerOf(dealt, geometry, first, seen, limits, answered);
         }
         const bool stopped = limits.stop != nullptr && limits.stop->load();
-        if (seen.positions < budget && !stopped && whole.takeBack && !whole.sweeps) {
+        if (seen.positions < budget && !stopped && whole.takeBack && !whole.sweeps && fewWins) {
             // Where the foundations give cards back, only the search over
             // every move proves the deal lost, and the clicks' searches
-            // prove nothing by themselves: the proof takes turns with them.
+            // prove nothing by themselves: the proof goes on between them.
             proofRules = whole;
             proofRules->everyMove = true;
             proof = std::make_unique<ResumableSearch>(CompactPosition(dealt, *proofRules));
