@@ -23,7 +23,8 @@ using testing::pileOf;
 // British Canister with hearts, clubs and spades home up to the 4 and
 // diamonds up to `diamondsHome`; the five of hearts lies on the first
 // tableau, the other cards in play on the rest, no 3 of diamonds on top.
-CompactMove safeMoveWith(int diamondsHome, bool& found) {
+// Under `everyMove` the rules are those of the search over every move.
+CompactMove safeMoveWith(int diamondsHome, bool& found, bool everyMove = false) {
     testing::DealtGame dealt(kBritishCanister, 1, false);
     table::ProgramState& s = dealt.state;
     const std::vector<std::vector<int>> home{{1, 2, 3, 4}, {27, 28, 29, 30}, {40, 41, 42, 43}, {}};
@@ -63,7 +64,8 @@ CompactMove safeMoveWith(int diamondsHome, bool& found) {
     EXPECT_TRUE(rules);
     CompactMove move;
     if (rules) {
-        rules->cautiousSafeMoves = true;
+        rules->cautiousSafeMoves = !everyMove;
+        rules->everyMove = everyMove;
     }
     found = rules && CompactPosition(s, *rules).safeFoundationMove(move);
     return move;
@@ -79,6 +81,21 @@ TEST(CompactPosition, ACardGoesUpSafelyOnlyWhenWhatItCouldHoldIsHome) {
     EXPECT_FALSE(found && withThreeInPlay.card == kFiveHearts)
         << "the 5 of hearts went up while the 3 of diamonds was in play";
     const CompactMove withThreesHome = safeMoveWith(3, found);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(withThreesHome.card, kFiveHearts);
+}
+
+// The search over every move proves deals lost, so its safe moves must
+// never lose a win: the red 5 waits while a red 3 is in play, which a black
+// 4 taken back onto it could hold; once every card that could come to lie
+// on it, or on the hearts it hides, is home, it goes up at once rather than
+// spread the search over both places for it.
+TEST(CompactPosition, EveryMoveSendsACardUpOnceNothingCouldWantItBack) {
+    bool found = false;
+    const CompactMove withThreeInPlay = safeMoveWith(2, found, true);
+    EXPECT_FALSE(found && withThreeInPlay.card == kFiveHearts)
+        << "the 5 of hearts went up while the 3 of diamonds was in play";
+    const CompactMove withThreesHome = safeMoveWith(3, found, true);
     ASSERT_TRUE(found);
     EXPECT_EQ(withThreesHome.card, kFiveHearts);
 }

@@ -80,6 +80,7 @@ inline constexpr int kBisley = 116;
 inline constexpr int kAlgerianPatience = 117;
 inline constexpr int kBristol = 118;
 inline constexpr int kGoldMine = 121;
+inline constexpr int kAuntMary = 122;
 inline constexpr int kZebra = 125;
 inline constexpr int kCorona = 128;
 inline constexpr int kQuadrangle = 129;

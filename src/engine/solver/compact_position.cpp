@@ -117,18 +117,33 @@ bool operator==(const CompactPosition& a, const CompactPosition& b) {
     return true;
 }
 
+namespace {
+
+constexpr int kPassesBelow = 256;
+
+} // namespace
+
 std::uint64_t CompactPosition::key() const {
     const ZobristTable& z = zobrist();
     // Passes count only where they are limited: with no limit, going round
     // the stock once more leads nowhere new.
     const int passes = m_rules->passLimit == -1 ? 0 : m_passes;
-    constexpr int kPassesBelow = 256;
     std::uint64_t key =
         mix(z.salt[kPassesClass] + static_cast<std::uint64_t>(passes + kPassesBelow * m_drawsLeft));
     for (int p = 0; p < piles(); ++p) {
         key += mix(m_hash[p] ^ z.salt[m_classSalt[p]]);
     }
     return key;
+}
+
+std::uint64_t CompactPosition::keyWithPasses(std::uint64_t key, int passes) const {
+    if (m_rules->passLimit == -1) {
+        return key;
+    }
+    const ZobristTable& z = zobrist();
+    const std::uint64_t draws = static_cast<std::uint64_t>(kPassesBelow * m_drawsLeft);
+    return key - mix(z.salt[kPassesClass] + static_cast<std::uint64_t>(m_passes) + draws) +
+           mix(z.salt[kPassesClass] + static_cast<std::uint64_t>(passes) + draws);
 }
 
 void CompactPosition::push(int pile, std::uint8_t card) {
@@ -1074,6 +1089,19 @@ bool CompactPosition::stillNeeded(int card) const {
     return (wanted & ~m_home).any();
 }
 
+bool CompactPosition::mayComeBackFor(int card, int onto) const {
+    // A line that wins with `card` left in play wins with it home too, its
+    // moves of these cards left out, once every card that could come to
+    // lie on it is home, and so is every card it would hide on the
+    // foundation with every card that could lie on those: such cards come
+    // back only to hold one another, and nothing else needs them.
+    CompactRules::CodeSet wanted = m_rules->builtOnInTurn[static_cast<std::size_t>(card)];
+    for (int i = 0; i < m_size[onto]; ++i) {
+        wanted |= m_rules->builtOnInTurn[m_cards[onto][i] & kCodeMask];
+    }
+    return (wanted & ~m_home).any();
+}
+
 bool CompactPosition::sweepHeldBack() const {
     if (!m_rules->firstCardUpByHand) {
         return false;
@@ -1093,10 +1121,11 @@ bool CompactPosition::safeFoundationMove(CompactMove& move) const {
         return false;
     }
     // Where cards come back from the foundations, a card sent up could come
-    // back to be built on, and it hides the card under it on its foundation:
-    // only a card nothing in the game is built on, onto an empty foundation,
-    // is safe, and only while every such card has an empty foundation of
-    // its own and no gap changes what a deal does.
+    // back to be built on, and it hides the cards under it on its
+    // foundation: only a card that nothing still in play could come to lie
+    // on, nor on those it hides, is safe (mayComeBackFor), and only while
+    // every card an empty foundation takes has one of its own and no gap
+    // changes what a deal does.
     // Under the Autoplay sweep every card a foundation takes goes up.
     const bool givesBack = r.everyMove && r.takeBack && !r.sweeps;
     if (givesBack && (!r.basesFit || r.dealsToTableaus())) {
@@ -1107,8 +1136,9 @@ bool CompactPosition::safeFoundationMove(CompactMove& move) const {
     }
     auto tryPile = [&](int pile) {
         const int card = topCode(pile);
-        if (card == 0 || (!r.sweeps && (givesBack ? !r.buildsOn[card & kCodeMask].empty()
-                                                  : stillNeeded(card & kCodeMask)))) {
+        if (card == 0 ||
+            (!r.sweeps && (givesBack ? (r.builtOnInTurn[card & kCodeMask] & ~m_home).any()
+                                     : stillNeeded(card & kCodeMask)))) {
             return false;
         }
         int taker = -1;
@@ -1116,16 +1146,13 @@ bool CompactPosition::safeFoundationMove(CompactMove& move) const {
             const int fp = foundation(f);
             const int below = m_size[fp] == 0 ? 0 : m_cards[fp][m_size[fp] - 1] & kCodeMask;
             if (foundationTakes(f, below, card & kCodeMask)) {
-                if (givesBack && below != 0) {
-                    return false;
-                }
                 if (taker >= 0 && !r.foundationsAlike && !r.sweeps) {
                     return false; // which foundation takes it is a choice
                 }
                 taker = taker < 0 ? fp : taker;
             }
         }
-        if (taker < 0) {
+        if (taker < 0 || (givesBack && mayComeBackFor(card & kCodeMask, taker))) {
             return false;
         }
         move = {static_cast<std::uint8_t>(pile), static_cast<std::uint8_t>(taker), 1, 0,

@@ -72,6 +72,9 @@ public:
 
     /// The key of the position, alike for piles the rules treat alike.
     std::uint64_t key() const;
+    /// The key `key` of this position would have with `passes` turnovers
+    /// of the waste made instead of its own.
+    std::uint64_t keyWithPasses(std::uint64_t key, int passes) const;
 
     /// Carries out a move (stock clicks, the cards, a face-down card
     /// uncovered turning up); `undo` takes it back. Moves are undone in the
@@ -139,13 +142,19 @@ public:
     /// on it: see stillNeeded), from a tableau, a free
     /// cell or, where the stock turns one card at a time, the waste. Under
     /// CompactRules::everyMove in games whose foundations give cards back,
-    /// only a card no card of the game is built on, onto an empty
-    /// foundation. False when none.
+    /// only a card that nothing still in play could come to lie on, nor on
+    /// a card it hides on its foundation (see mayComeBackFor). False when
+    /// none.
     bool safeFoundationMove(CompactMove& move) const;
     /// Whether `card` (a code) could still be needed in a tableau: some card
     /// not yet on the foundations may be built on it, or, under
     /// CompactRules::cautiousSafeMoves, on a card that may be built on it.
     bool stillNeeded(int card) const;
+    /// Where the foundations give cards back: whether `card` (a code), sent
+    /// up onto foundation pile `onto`, might be wanted back in play, or might
+    /// hide a card wanted back: some card not home could come to lie on it
+    /// or on a card of that foundation.
+    bool mayComeBackFor(int card, int onto) const;
 
     /// How far the position is from a win, to order a search (lower is
     /// nearer): cards not on the foundations, face-down cards, cards lying

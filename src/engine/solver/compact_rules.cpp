@@ -855,6 +855,20 @@ std::optional<CompactRules> compactRulesFor(const table::ProgramState& state,
             rules.buildersOfBuilders[card] |= rules.builders[builder];
         }
     }
+    rules.builtOnInTurn = rules.builders;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (int card = 1; card < codes; ++card) {
+            CompactRules::CodeSet all = rules.builtOnInTurn[card];
+            for (const std::uint8_t builder : rules.buildsOn[card]) {
+                all |= rules.builtOnInTurn[builder];
+            }
+            if (all != rules.builtOnInTurn[card]) {
+                rules.builtOnInTurn[card] = all;
+                grew = true;
+            }
+        }
+    }
     for (int f = 1; f < rules.foundations; ++f) {
         rules.foundationsAlike = rules.foundationsAlike && rules.foundationClass[f] == 0;
     }

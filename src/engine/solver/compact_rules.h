@@ -264,6 +264,9 @@ struct CompactRules {
     using CodeSet = std::bitset<kCodes>;
     std::vector<CodeSet> builders;
     std::vector<CodeSet> buildersOfBuilders;
+    /// For each code, every code that may come to lie on it in a tableau:
+    /// built on it, on a card built on it, and so on.
+    std::vector<CodeSet> builtOnInTurn;
     /// Whether every foundation that takes a card takes it alike (one class
     /// for all foundations), so that which of them takes it is no choice.
     bool foundationsAlike = true;

@@ -3,6 +3,7 @@
 #include "engine/solver/bit_mixing.h"
 
 #include <algorithm>
+#include <memory>
 #include <queue>
 
 namespace vellomir::engine {
@@ -45,6 +46,23 @@ int moveScore(const CompactPosition& pos, const CompactMove& m) {
     return score;
 }
 
+// Stores the position's key in `seen`: false where it was stored already,
+// or where the same position with fewer turnovers of the waste made was:
+// whatever can be done from this one can be done from that one, which is
+// searched (or was) anyway. Not where the tableaus are dealt again, each
+// redeal by a plan of its own.
+bool storeNew(const CompactPosition& pos, KeySet& seen) {
+    const std::uint64_t key = pos.key();
+    if (pos.rules().passLimit != -1 && !pos.rules().redeal) {
+        for (int fewer = 0; fewer < pos.passes(); ++fewer) {
+            if (seen.contains(pos.keyWithPasses(key, fewer))) {
+                return false;
+            }
+        }
+    }
+    return seen.insert(key);
+}
+
 // Makes every safe move to the foundations at once, noting each in `made`;
 // answers how many it made.
 std::size_t playSafeFoundationMoves(CompactPosition& pos, std::vector<CompactMove>& made) {
@@ -68,20 +86,32 @@ struct Frame {
 
 class DepthFirst {
 public:
-    DepthFirst(CompactPosition& pos, KeySet& seen, long budget, const std::atomic<bool>* stop)
-        : m_pos(pos), m_seen(seen), m_budget(budget), m_stop(stop) {}
+    /// `resumable`: no depth cut, and a search that ran out keeps its
+    /// line and goes on from there when run again.
+    DepthFirst(CompactPosition& pos, KeySet& seen, long budget, const std::atomic<bool>* stop,
+               bool resumable = false)
+        : m_pos(pos), m_seen(seen), m_budget(budget), m_stop(stop), m_resumable(resumable) {}
+
+    void setBudget(long budget) { m_budget = budget; }
+    void setStop(const std::atomic<bool>* stop) { m_stop = stop; }
+    std::size_t frameBytes() const {
+        return m_frames.capacity() * sizeof(Frame) + m_moves.capacity() * sizeof(CompactMove);
+    }
 
     CompactOutcome run(std::vector<CompactMove>& line, long& positions) {
-        Frame root;
-        root.autos = playSafeMoves();
-        if (m_pos.won()) {
-            collect(line, root);
-            undoFrame(root, false);
-            return CompactOutcome::Won;
+        if (!m_started) {
+            m_started = true;
+            Frame root;
+            root.autos = playSafeMoves();
+            if (m_pos.won()) {
+                collect(line, root);
+                undoFrame(root, false);
+                return CompactOutcome::Won;
+            }
+            m_seen.insert(m_pos.key());
+            openMoves(root);
+            m_frames.push_back(root);
         }
-        m_seen.insert(m_pos.key());
-        openMoves(root);
-        m_frames.push_back(root);
         bool cut = false;
         while (!m_frames.empty()) {
             Frame& f = m_frames.back();
@@ -102,19 +132,24 @@ public:
                 unwind();
                 return CompactOutcome::Won;
             }
-            if (!m_seen.insert(m_pos.key())) {
+            if (!storeNew(m_pos, m_seen)) {
                 undoFrame(child, true);
                 continue;
             }
             ++positions;
             if (positions >= m_budget ||
                 (m_stop != nullptr && positions % kStopCheckEvery == 0 && m_stop->load())) {
+                if (m_resumable) {
+                    openMoves(child);
+                    m_frames.push_back(child);
+                    return CompactOutcome::OutOfBudget;
+                }
                 m_frames.push_back(child);
                 m_frames.back().movesBegin = m_frames.back().movesEnd = m_moves.size();
                 unwind();
                 return CompactOutcome::OutOfBudget;
             }
-            if (m_frames.size() >= kMostDepth) {
+            if (!m_resumable && m_frames.size() >= kMostDepth) {
                 cut = true;
                 undoFrame(child, true);
                 continue;
@@ -189,6 +224,8 @@ private:
     std::vector<CompactMove> m_moves;
     std::vector<CompactMove> m_autos;
     std::vector<std::pair<int, CompactMove>> m_scored;
+    bool m_resumable = false;
+    bool m_started = false;
 };
 
 // A stored position of the best-first search: how it was reached.
@@ -282,7 +319,7 @@ public:
                     unwind();
                     return CompactOutcome::Won;
                 }
-                if (m_seen.insert(m_pos.key())) {
+                if (storeNew(m_pos, m_seen)) {
                     ++positions;
                     m_nodes.push_back({id, move, static_cast<std::uint16_t>(depth)});
                     m_open.push({m_weighing.distance * m_pos.distance(m_weighing.weights) + depth +
@@ -445,9 +482,40 @@ CompactSearchResult compactSearch(CompactPosition start, long positions,
     return result;
 }
 
+struct ResumableSearch::State {
+    explicit State(const CompactPosition& start)
+        : pos(start), search(pos, seen, 0, nullptr, true) {}
+    CompactPosition pos;
+    KeySet seen;
+    DepthFirst search;
+};
+
+ResumableSearch::ResumableSearch(const CompactPosition& start)
+    : m_state(std::make_unique<State>(start)) {}
+
+ResumableSearch::~ResumableSearch() = default;
+
+CompactSearchResult ResumableSearch::run(long positions, const std::atomic<bool>* stop) {
+    CompactSearchResult result;
+    if (m_ended != CompactOutcome::OutOfBudget) {
+        result.outcome = m_ended;
+        return result;
+    }
+    long used = 0;
+    m_state->search.setBudget(positions);
+    m_state->search.setStop(stop);
+    result.outcome = m_state->search.run(result.line, used);
+    m_ended = result.outcome;
+    result.positions = used;
+    m_positions += used;
+    result.storedBytes = m_state->seen.bytes() + m_state->search.frameBytes();
+    return result;
+}
+
 CompactSearchResult compactRestarts(CompactPosition start, long positions,
                                     const std::vector<MoveOrder>& orders,
-                                    const std::atomic<bool>* stop) {
+                                    const std::atomic<bool>* stop,
+                                    const BetweenRounds& betweenRounds) {
     // A win in these games mostly lies along a line the first few thousand
     // positions of some order reach, or beyond what the budget reaches: many
     // short searches find more of them than a few long ones.
@@ -459,6 +527,7 @@ CompactSearchResult compactRestarts(CompactPosition start, long positions,
     long round = kFirstRoundPositions;
     std::uint64_t seed = 0;
     for (int r = 0; spent < positions; ++r, round *= 2) {
+        const long roundStart = spent;
         for (const MoveOrder order : orders) {
             const long share = std::min(round, positions - spent);
             if (share <= 0) {
@@ -478,6 +547,9 @@ CompactSearchResult compactRestarts(CompactPosition start, long positions,
                 result.positions = spent;
                 return result;
             }
+        }
+        if (betweenRounds && !betweenRounds(spent - roundStart, spent)) {
+            break;
         }
     }
     result.outcome = CompactOutcome::OutOfBudget;

@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace vellomir::engine {
@@ -51,6 +53,38 @@ CompactSearchResult compactSearch(CompactPosition start, long positions,
                                   const std::vector<MoveOrder>& orders,
                                   const std::atomic<bool>* stop = nullptr);
 
+/// A depth-first search over every move (MoveOrder::FoundationsAndBuilds,
+/// with no cut by depth) that goes on where it stopped: each run searches
+/// on a share of positions more, keeping its line and the positions stored
+/// before, so that a proof of loss can take turns with other searches and
+/// still see every position once. Depth first stores no line per position
+/// and runs half as fast again as best first.
+class ResumableSearch {
+public:
+    explicit ResumableSearch(const CompactPosition& start);
+    ~ResumableSearch();
+    ResumableSearch(const ResumableSearch&) = delete;
+    ResumableSearch& operator=(const ResumableSearch&) = delete;
+
+    /// Searches on up to `positions` positions more: Won (the line from
+    /// the start), Exhausted, or OutOfBudget, when it may be run again.
+    /// Once it won or was exhausted it answers so again at no cost.
+    CompactSearchResult run(long positions, const std::atomic<bool>* stop = nullptr);
+    /// Positions stored over every run.
+    long positions() const { return m_positions; }
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+    CompactOutcome m_ended = CompactOutcome::OutOfBudget;
+    long m_positions = 0;
+};
+
+/// Called after each round of compactRestarts with the positions the round
+/// stored: may search on its own (adding the positions it stored to
+/// `spent`), and answers false to end the rounds.
+using BetweenRounds = std::function<bool(long roundPositions, long& spent)>;
+
 /// Rounds of short best-first searches: each of `orders` in turn on 2,000
 /// positions, then on twice as many each round until `positions` are spent,
 /// from the second round on with a spread added to the positions' scores
@@ -61,6 +95,7 @@ CompactSearchResult compactSearch(CompactPosition start, long positions,
 /// seldom finds what short ones miss.
 CompactSearchResult compactRestarts(CompactPosition start, long positions,
                                     const std::vector<MoveOrder>& orders,
-                                    const std::atomic<bool>* stop = nullptr);
+                                    const std::atomic<bool>* stop = nullptr,
+                                    const BetweenRounds& betweenRounds = {});
 
 } // namespace vellomir::engine

@@ -48,6 +48,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <queue>
 #include <unordered_set>
@@ -1974,10 +1975,61 @@ std::optional<SolveResult> compactSolve(const table::ProgramState& dealt,
     // over every move sees every position far sooner than the clicks do
     // (of 200 deals at 0.1 s, Aunt Mary answered 178 with it and 162
     // without, Chameleon 31 and 26).
+    // Where the stock goes round once, cards lie face down and only kings
+    // fill the spaces (Aunt Mary, Vegas Klondike: few deals won, most of
+    // them by the focused search of the whole stock) and the foundations
+    // give cards back, the search over every move of the whole stock reads
+    // every move (CompactRules::everyMove) and is the proof itself, depth
+    // first, rather than a search whose end wanted a cautious search and a
+    // search over every move after it; and it goes on where it stopped
+    // (ResumableSearch) after each round of the clicks' searches, on twice
+    // the round's positions, and once they end without a win. Of 200 Aunt
+    // Mary deals at 0.1 s, 194 answered where 185 did. Where more deals are
+    // won, the best-first search of the whole stock wins some early, and
+    // the turns cost wins: Pas Seul (any card fills a space) won 50 of 100
+    // deals with them and 67 without, Eastcliff 94 and 96, Klondike of
+    // three passes 39 and 42, Chinaman (two passes) 71 and 79 with the
+    // proof in place of the best-first search.
     constexpr long kWholeStockFocused = 8000;
     constexpr long kWholeStockEveryMove = 16000;
+    constexpr int kSuits = 4;
+    constexpr long kProofShare = 2;
+    // One pass through the stock, cards face down and spaces that take one
+    // rank only (a king): the Klondike kin, few of whose deals are won.
+    const bool fewWins = [&] {
+        if (rules.passLimit != 1) {
+            return false;
+        }
+        bool faceDown = false;
+        for (int t = 0; t < rules.tableaus; ++t) {
+            for (int i = 0; i < start.size(start.tableau(t)); ++i) {
+                faceDown =
+                    faceDown || (start.at(start.tableau(t), i) & CompactPosition::kFaceDown) != 0;
+            }
+            int spaceTakes = 0;
+            for (int card = 1; card <= rules.cards; ++card) {
+                spaceTakes += rules.tableauTakes(t, 0, card) ? 1 : 0;
+            }
+            if (spaceTakes > kSuits) {
+                return false;
+            }
+        }
+        return faceDown;
+    }();
     long wholeSpent = 0;
     std::size_t wholeBytes = 0;
+    std::optional<CompactRules> proofRules;
+    std::unique_ptr<ResumableSearch> proof;
+    // What the proof search answers once it won or saw every position.
+    auto proofAnswer = [&](const CompactSearchResult& seen,
+                           SolveResult answered) -> std::optional<SolveResult> {
+        if (seen.outcome == CompactOutcome::Exhausted) {
+            answered.outcome = SolveOutcome::Unsolved;
+            return answered;
+        }
+        return answerOf(dealt, geometry, CompactPosition(dealt, *proofRules), seen, limits,
+                        answered);
+    };
     if (rules.onePackRestarts) {
         CompactRules whole = rules;
         whole.onePackRestarts = false;
@@ -1985,28 +2037,43 @@ std::optional<SolveResult> compactSolve(const table::ProgramState& dealt,
         const CompactPosition first(dealt, whole);
         CompactSearchResult seen = compactSearch(first, std::min(budget, kWholeStockFocused),
                                                  {MoveOrder::NearestFirstFocused}, limits.stop);
-        if (seen.outcome == CompactOutcome::OutOfBudget && seen.positions < budget) {
-            const CompactSearchResult every =
-                compactSearch(first, std::min(budget - seen.positions, kWholeStockEveryMove),
-                              {MoveOrder::NearestFirst}, limits.stop);
-            const long focusedSpent = seen.positions;
-            const std::size_t focusedBytes = seen.storedBytes;
-            seen = every;
-            seen.positions += focusedSpent;
-            seen.storedBytes = std::max(seen.storedBytes, focusedBytes);
-        }
         SolveResult answered;
         answered.fastSearch = true;
         answered.positions = seen.positions;
         answered.storedBytes = seen.storedBytes;
-        if (seen.outcome == CompactOutcome::Exhausted) {
-            return afterExhausted(whole, answered);
-        }
         if (seen.outcome == CompactOutcome::Won) {
             return answerOf(dealt, geometry, first, seen, limits, answered);
         }
-        wholeSpent = seen.positions;
-        wholeBytes = seen.storedBytes;
+        const bool stopped = limits.stop != nullptr && limits.stop->load();
+        if (seen.positions < budget && !stopped && whole.takeBack && !whole.sweeps && fewWins) {
+            // Where the foundations give cards back, only the search over
+            // every move proves the deal lost, and the clicks' searches
+            // prove nothing by themselves: the proof goes on between them.
+            proofRules = whole;
+            proofRules->everyMove = true;
+            proof = std::make_unique<ResumableSearch>(CompactPosition(dealt, *proofRules));
+            const CompactSearchResult every =
+                proof->run(std::min(budget - seen.positions, kWholeStockEveryMove), limits.stop);
+            answered.positions += every.positions;
+            answered.storedBytes = std::max(answered.storedBytes, every.storedBytes);
+            if (every.outcome != CompactOutcome::OutOfBudget) {
+                return proofAnswer(every, answered);
+            }
+        } else if (seen.positions < budget) {
+            const CompactSearchResult every =
+                compactSearch(first, std::min(budget - seen.positions, kWholeStockEveryMove),
+                              {MoveOrder::NearestFirst}, limits.stop);
+            answered.positions += every.positions;
+            answered.storedBytes = std::max(answered.storedBytes, every.storedBytes);
+            if (every.outcome == CompactOutcome::Exhausted) {
+                return afterExhausted(whole, answered);
+            }
+            if (every.outcome == CompactOutcome::Won) {
+                return answerOf(dealt, geometry, first, every, limits, answered);
+            }
+        }
+        wholeSpent = answered.positions;
+        wholeBytes = answered.storedBytes;
     }
     // Where all the cards lie on the table from the deal (no stock, no
     // redeal), short searches in turn too: on 100 deals of each at 0.1 s
@@ -2017,15 +2084,73 @@ std::optional<SolveResult> compactSolve(const table::ProgramState& dealt,
     // proofs (Baker's Game 30 to 25 lost otherwise).
     const bool dealtOnly = !rules.hasStock && !rules.dealsToTableaus() &&
                            !rules.suitRunFoundation && !rules.redeal && !rules.fewPositions;
+    // The proof search's turn after each round of the clicks' searches.
+    std::optional<CompactSearchResult> proofEnded;
+    std::size_t proofBytes = 0;
+    const BetweenRounds proofTurn = [&](long roundPositions, long& spent) {
+        const CompactSearchResult more = proof->run(kProofShare * roundPositions, limits.stop);
+        spent += more.positions;
+        proofBytes = std::max(proofBytes, more.storedBytes);
+        if (more.outcome != CompactOutcome::OutOfBudget) {
+            proofEnded = more;
+            return false;
+        }
+        return true;
+    };
+    // Where each click is a move of its own and single cards move, one pack
+    // (Eagle Wing, Osmosis, Four Seasons), nothing comes back from the
+    // foundations and no redeal follows, the long best-first search over
+    // every move wins most deals it wins at all within its first few
+    // thousand positions (Eagle Wing: 768 of 793 wins within 10 ms), and
+    // its end is a proof of loss; the depth-first search over the same
+    // moves sees every position of a lost deal twice as fast. So a short
+    // best-first search leads, then depth first on half of what is left,
+    // then best first again.
+    const bool shortLead = rules.clicksAsMoves && !rules.restartedSearch &&
+                           !rules.onePackRestarts && !rules.reservesApart && !rules.takeBack &&
+                           !rules.redeal;
+    constexpr long kShortLead = 10000;
+    auto leadThenDeep = [&] {
+        CompactSearchResult lead =
+            compactSearch(start, std::min(budget, kShortLead), {orders.front()}, limits.stop);
+        auto stopped = [&] { return limits.stop != nullptr && limits.stop->load(); };
+        for (const auto& [deepOrders, share] :
+             {std::pair{std::vector<MoveOrder>{MoveOrder::FoundationsAndBuilds}, 2L},
+              std::pair{orders, 1L}}) {
+            if (lead.outcome != CompactOutcome::OutOfBudget || stopped() ||
+                lead.positions >= budget) {
+                break;
+            }
+            CompactSearchResult more =
+                compactSearch(start, (budget - lead.positions) / share, deepOrders, limits.stop);
+            more.positions += lead.positions;
+            more.storedBytes = std::max(more.storedBytes, lead.storedBytes);
+            lead = std::move(more);
+        }
+        return lead;
+    };
     const CompactSearchResult found =
         rules.restartedSearch || rules.onePackRestarts || dealtOnly
-            ? compactRestarts(start, budget - wholeSpent, orders, limits.stop)
-            : compactSearch(start, budget, orders, limits.stop);
+            ? compactRestarts(start, budget - wholeSpent, orders, limits.stop,
+                              proof && fewWins ? proofTurn : BetweenRounds{})
+        : shortLead ? leadThenDeep()
+                    : compactSearch(start, budget, orders, limits.stop);
     SolveResult result;
     result.fastSearch = true;
     result.positions = found.positions + wholeSpent;
-    result.storedBytes = std::max(found.storedBytes, wholeBytes);
+    result.storedBytes = std::max({found.storedBytes, wholeBytes, proofBytes});
+    if (proofEnded) {
+        return proofAnswer(*proofEnded, result);
+    }
     if (found.outcome == CompactOutcome::Exhausted) {
+        if (proof && !(limits.stop != nullptr && limits.stop->load())) {
+            // Lost by the clicks' reading too, which proves nothing where
+            // cards come back: the proof search on what is left.
+            const CompactSearchResult more = proof->run(budget - result.positions, limits.stop);
+            result.positions += more.positions;
+            result.storedBytes = std::max(result.storedBytes, more.storedBytes);
+            return proofAnswer(more, result);
+        }
         return afterExhausted(rules, result);
     }
     return answerOf(dealt, geometry, start, found, limits, result);
