@@ -1676,55 +1676,44 @@ bool answersAsTheSearchOfActions(Table& table, int game, int deal, int& lost) {
     return true;
 }
 
-// Late in deals of the Forty Thieves family, where the search of actions
-// (the engine's own drags and clicks, a search written apart) searches
-// every position, the fast search answers alike: a win the pointer input
-// plays, or a proof that the position is lost. The positions: the kings and
-// queens of a deal alone left to play, and a deal played at random until
-// its stock is nearly gone.
-TEST(CompactSearch, AgreesWithTheSearchOfActionsLateInTheFortyThievesFamily) {
+// Each of the first `deals` deals of `games` played to a late position
+// (playToALatePosition: in the games of `fromAces`, the kings and queens
+// alone left to play, in the others a deal played at random until its stock
+// holds `stockLeft` cards); the fast search answers there as the search of
+// actions does, both kinds of answer met.
+void expectTheSameAnswersLate(std::initializer_list<int> games, std::initializer_list<int> fromAces,
+                              int deals, int stockLeft) {
     int compared = 0;
     int lost = 0;
-    for (const int game : {kFortyThieves, kMaria, kIndian, kNapoleonsExile, kBusyAces}) {
-        for (int deal = 1; deal <= 6; ++deal) {
+    for (const int game : games) {
+        const bool inSuitFromAces = std::ranges::find(fromAces, game) != fromAces.end();
+        for (int deal = 1; deal <= deals; ++deal) {
             Table table(game, deal);
-            playToALatePosition(table, deal, true, 2);
-            if (!answersAsTheSearchOfActions(table, game, deal, lost)) {
-                continue;
-            }
-            ++compared;
+            playToALatePosition(table, deal, inSuitFromAces, stockLeft);
+            compared += answersAsTheSearchOfActions(table, game, deal, lost) ? 1 : 0;
         }
     }
+    ::testing::Test::RecordProperty("compared", compared);
+    ::testing::Test::RecordProperty("lost", lost);
     EXPECT_GE(compared, 15);
     EXPECT_GT(lost, 0);
     EXPECT_LT(lost, compared);
 }
 
+// Late in deals of the Forty Thieves family, where the search of actions
+// (the engine's own drags and clicks, a search written apart) searches
+// every position, the fast search answers alike: a win the pointer input
+// plays, or a proof that the position is lost.
+TEST(CompactSearch, AgreesWithTheSearchOfActionsLateInTheFortyThievesFamily) {
+    const auto family = {kFortyThieves, kMaria, kIndian, kNapoleonsExile, kBusyAces};
+    expectTheSameAnswersLate(family, family, 6, 2);
+}
+
 // The same where the program fills the spaces from the waste or the stock:
-// late in deals of Zebra, Corona, Quadrangle, Triple Line and Little Forty
-// the fast search's wins play through the pointer input and its proofs of
-// loss are the search of actions' own. The positions: a deal played at
-// random until its stock is nearly gone, and in the games whose foundations
-// build up in suit from the ace, the kings and queens alone left to play.
+// late in deals of Zebra, Corona, Quadrangle, Triple Line and Little Forty.
 TEST(CompactSearch, AgreesWithTheSearchOfActionsLateWhereTheWasteOrStockFillsTheSpaces) {
-    int compared = 0;
-    int lost = 0;
-    for (const int game : {kZebra, kCorona, kQuadrangle, kTripleLine, kLittleForty}) {
-        const bool inSuitFromAces = game == kCorona || game == kTripleLine || game == kLittleForty;
-        for (int deal = 1; deal <= 8; ++deal) {
-            Table table(game, deal);
-            playToALatePosition(table, deal, inSuitFromAces, 3);
-            if (!answersAsTheSearchOfActions(table, game, deal, lost)) {
-                continue;
-            }
-            ++compared;
-        }
-    }
-    RecordProperty("compared", compared);
-    RecordProperty("lost", lost);
-    EXPECT_GE(compared, 15);
-    EXPECT_GT(lost, 0);
-    EXPECT_LT(lost, compared);
+    expectTheSameAnswersLate({kZebra, kCorona, kQuadrangle, kTripleLine, kLittleForty},
+                             {kCorona, kTripleLine, kLittleForty}, 8, 3);
 }
 
 // Late in deals of Miss Milligan, where cards are waived, and of Terrace,
@@ -1775,30 +1764,11 @@ TEST(CompactSearch, AgreesWithTheSearchOfActionsLateInMissMilliganAndTerrace) {
 // The same in the games of one pack whose stock runs out, searched click
 // by click in short searches: late in deals of Rainbow, Chameleon,
 // Rainfall (the Canfield kin, foundations from a card the deal turns up),
-// Pas Seul, Vegas Klondike, Gold Mine and Klondike of three passes, the
-// fast search's wins play through the pointer input and its proofs of
-// loss are the search of actions' own.
+// Pas Seul, Vegas Klondike, Gold Mine and Klondike of three passes.
 TEST(CompactSearch, AgreesWithTheSearchOfActionsLateWhereAStockOfOnePackRunsOut) {
-    int compared = 0;
-    int lost = 0;
-    for (const int game : {kRainbow, kChameleon, kRainfall, kPasSeul, kVegasKlondike, kGoldMine,
-                           kKlondikeThreePasses}) {
-        const bool fromAces = game == kPasSeul || game == kVegasKlondike || game == kGoldMine ||
-                              game == kKlondikeThreePasses;
-        for (int deal = 1; deal <= 8; ++deal) {
-            Table table(game, deal);
-            playToALatePosition(table, deal, fromAces, 3);
-            if (!answersAsTheSearchOfActions(table, game, deal, lost)) {
-                continue;
-            }
-            ++compared;
-        }
-    }
-    RecordProperty("compared", compared);
-    RecordProperty("lost", lost);
-    EXPECT_GE(compared, 15);
-    EXPECT_GT(lost, 0);
-    EXPECT_LT(lost, compared);
+    expectTheSameAnswersLate({kRainbow, kChameleon, kRainfall, kPasSeul, kVegasKlondike, kGoldMine,
+                              kKlondikeThreePasses},
+                             {kPasSeul, kVegasKlondike, kGoldMine, kKlondikeThreePasses}, 8, 3);
 }
 
 TEST(CompactSearch, AStopFlagEndsTheSearchAsGivenUp) {
