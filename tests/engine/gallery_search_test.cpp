@@ -22,6 +22,23 @@ using namespace vellomir::testing::game;
 using GalleryTable = testing::UnrecordedGame;
 using GalleryOutcome = GallerySearchResult::Outcome;
 
+// A small gallery of rows built up in steps of three, two cards a tableau:
+// the piles from the bottom (the tableaus, then the reserves) and the
+// stock from its top.
+GalleryDeal smallGallery(std::vector<int> baseRanks, int reserves,
+                         std::vector<std::vector<std::uint8_t>> piles,
+                         std::vector<std::uint8_t> stock = {}) {
+    GalleryDeal deal;
+    deal.tableaus = static_cast<int>(baseRanks.size());
+    deal.reserves = reserves;
+    deal.rankStep = 3;
+    deal.tableauCards = 2;
+    deal.baseRank = std::move(baseRanks);
+    deal.piles = std::move(piles);
+    deal.stock = std::move(stock);
+    return deal;
+}
+
 // The deal holds the table's cards, the stock from its top, and each row's
 // base rank as the game file gives it (Picture Gallery's top row from the
 // fours, Mod 3's from the twos); a game of another kind is not held.
@@ -92,13 +109,8 @@ TEST(GallerySearch, AWrongRowCardLeavesThroughAnEmptyReserve) {
     const int fourOfHearts = 4;
     const int fiveOfHearts = 5;
     const int sevenOfHearts = 7;
-    GalleryDeal deal;
-    deal.tableaus = 2;
-    deal.reserves = 2;
-    deal.rankStep = 3;
-    deal.tableauCards = 2;
-    deal.baseRank = {4, 2};
-    deal.piles = {{fiveOfHearts}, {sevenOfHearts}, {twoOfHearts, fourOfHearts}, {}};
+    GalleryDeal deal =
+        smallGallery({4, 2}, 2, {{fiveOfHearts}, {sevenOfHearts}, {twoOfHearts, fourOfHearts}, {}});
     const GallerySearchResult found = searchGalleryDeal(deal, 10'000);
     ASSERT_EQ(found.outcome, GalleryOutcome::Won);
     ASSERT_EQ(found.line.size(), 5U);
@@ -124,31 +136,21 @@ TEST(GallerySearch, WhichTwinGoesFirstIsAChoiceAndTheProofMakesIt) {
     constexpr int fiveOfSpades = 44;
     constexpr int kingOfSpades = 52;
     constexpr int secondPack = 52;
-    GalleryDeal deal;
-    deal.tableaus = 3;
-    deal.reserves = 2;
-    deal.rankStep = 3;
-    deal.tableauCards = 2;
-    deal.baseRank = {2, 2, 2};
-    deal.piles = {{twoOfHearts},
-                  {secondPack + fiveOfHearts},
-                  {},
-                  {secondPack + twoOfHearts, fiveOfHearts},
-                  {kingOfSpades}};
-    deal.stock = {twoOfSpades, fiveOfSpades};
+    const GalleryDeal deal = smallGallery({2, 2, 2}, 2,
+                                          {{twoOfHearts},
+                                           {secondPack + fiveOfHearts},
+                                           {},
+                                           {secondPack + twoOfHearts, fiveOfHearts},
+                                           {kingOfSpades}},
+                                          {twoOfSpades, fiveOfSpades});
     const GallerySearchResult found = searchGalleryDeal(deal, 10'000);
     ASSERT_EQ(found.outcome, GalleryOutcome::Won);
     EXPECT_EQ(found.line.front().from, 3); // the reserve's five
     EXPECT_EQ(found.line.front().card, fiveOfHearts);
 
-    GalleryDeal lost;
-    lost.tableaus = 2;
-    lost.reserves = 1;
-    lost.rankStep = 3;
-    lost.tableauCards = 2;
-    lost.baseRank = {2, 2};
-    lost.piles = {
-        {twoOfHearts}, {secondPack + fiveOfHearts}, {secondPack + twoOfHearts, fiveOfHearts}};
+    const GalleryDeal lost = smallGallery(
+        {2, 2}, 1,
+        {{twoOfHearts}, {secondPack + fiveOfHearts}, {secondPack + twoOfHearts, fiveOfHearts}});
     EXPECT_EQ(searchGalleryDeal(lost, 10'000).outcome, GalleryOutcome::Exhausted);
 }
 
@@ -274,17 +276,14 @@ TEST(GallerySearch, TheProofAgreesWithAPlainSearchOnSmallGalleries) {
         cards.resize(12);
         cards.push_back(kingOfClubs);
         std::ranges::shuffle(cards, random);
-        GalleryDeal deal;
-        deal.tableaus = 4;
-        deal.reserves = 2;
-        deal.rankStep = 3;
-        deal.tableauCards = 2;
-        deal.baseRank = {2, 2, 3, 3};
-        std::size_t next = 0;
-        for (int pile = 0; pile < deal.tableaus + deal.reserves; ++pile) {
-            deal.piles.push_back({cards[next++]});
+        constexpr std::size_t kPiles = 6;
+        std::vector<std::vector<std::uint8_t>> piles;
+        for (std::size_t pile = 0; pile < kPiles; ++pile) {
+            piles.push_back({cards[pile]});
         }
-        deal.stock.assign(cards.begin() + static_cast<std::ptrdiff_t>(next), cards.end());
+        const GalleryDeal deal =
+            smallGallery({2, 2, 3, 3}, 2, std::move(piles),
+                         {cards.begin() + static_cast<std::ptrdiff_t>(kPiles), cards.end()});
         const bool winnable = PlainGallerySearch(deal).wins();
         const GallerySearchResult found = proveGalleryDeal(deal, 1'000'000);
         ASSERT_NE(found.outcome, GalleryOutcome::OutOfBudget) << "trial " << trial;

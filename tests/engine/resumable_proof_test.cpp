@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 namespace vellomir::engine {
 namespace {
@@ -27,6 +28,19 @@ CompactRules auntMaryProofRules(testing::UnrecordedGame& dealt) {
     return every;
 }
 
+// Runs `search` in slices of `slice` positions until it ends (at most
+// `mostSlices` of them); the last slice's answer, and how many ran.
+std::pair<CompactSearchResult, int> runInSlices(ResumableSearch& search, long slice,
+                                                int mostSlices) {
+    CompactSearchResult last;
+    int slices = 0;
+    do {
+        last = search.run(slice);
+        ++slices;
+    } while (last.outcome == CompactOutcome::OutOfBudget && slices < mostSlices);
+    return {last, slices};
+}
+
 // A search that goes on where it stopped sees each position once: run in
 // slices of a few thousand positions, it is exhausted on a lost deal after
 // exactly the positions a search that never stops stores, and a search it
@@ -39,12 +53,7 @@ TEST(ResumableSearch, SlicesSeeEveryPositionOnce) {
     ASSERT_EQ(whole.outcome, CompactOutcome::Exhausted);
 
     ResumableSearch sliced(start);
-    CompactSearchResult last;
-    int slices = 0;
-    do {
-        last = sliced.run(3000);
-        ++slices;
-    } while (last.outcome == CompactOutcome::OutOfBudget && slices < 1000);
+    const auto [last, slices] = runInSlices(sliced, 3000, 1000);
     EXPECT_EQ(last.outcome, CompactOutcome::Exhausted);
     EXPECT_GT(slices, 5);
     EXPECT_EQ(sliced.positions(), whole.positions);
@@ -61,12 +70,7 @@ TEST(ResumableSearch, WinsAcrossSlices) {
     ASSERT_TRUE(rules);
     const CompactPosition start(dealt.state, *rules);
     ResumableSearch sliced(start);
-    CompactSearchResult last;
-    int slices = 0;
-    do {
-        last = sliced.run(200);
-        ++slices;
-    } while (last.outcome == CompactOutcome::OutOfBudget && slices < 5000);
+    const auto [last, slices] = runInSlices(sliced, 200, 5000);
     ASSERT_EQ(last.outcome, CompactOutcome::Won);
     EXPECT_GT(slices, 1);
     CompactPosition played = start;
